@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Usage: scripts/with-display tests/desktop_test.sh BUILD_DIR
+# Installs the program and uses it from outside, under a window manager, with a German locale and
+# keyboard. Every step waits for its effect, so nothing here depends on the machine's speed.
+set -euo pipefail
+
+work=$(mktemp -d)
+program=$work/bin/tessarin
+title='^Tessarin  Version 1\.2$'
+trap 'kill $(jobs -p) 2>/dev/null || true; wait' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work/output" >&2 || true
+    exit 1
+}
+
+await() {
+    local deadline=$((SECONDS + 20))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "waited in vain for: $*"
+        sleep 0.02
+    done
+}
+
+find_window() { xdotool search --onlyvisible --name "$1"; }
+has_focus() { [[ $(xdotool getwindowfocus) == "$(find_window "$1")" ]]; }
+has_ended() { ! kill -0 "$1"; }
+clipboard_is() { [[ $(xclip -selection clipboard -out) == "$1" ]]; }
+
+# Openbox holds a click back until it has looked at it, and a key can overtake it meanwhile. It
+# handles its own events in order: once it has answered a later request, the click is through.
+desktop_count_is() { [[ $(xdotool get_num_desktops) == "$1" ]]; }
+click() {
+    local count=$(($(xdotool get_num_desktops) % 2 + 1))
+    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}" set_num_desktops $count
+    await desktop_count_is $count
+}
+
+# Copies the text of the box that has the focus.
+expect_text() {
+    xdotool key End shift+Home ctrl+Insert
+    await clipboard_is "$1"
+}
+expect_result() {
+    local -A row=([A]=52 [V]=84 [M]=116 [O]=148 [d]=180 [m]=212)
+    click 460 "${row[$1]}"
+    expect_text "$2"
+}
+
+for tool in cmake desktop-file-validate localedef openbox setxkbmap wmctrl xclip xdotool; do
+    command -v $tool >/dev/null || fail "$tool is not installed"
+done
+
+echo "It installs with an icon and a valid desktop entry"
+cmake --install "$1" --prefix "$work" >/dev/null
+desktop-file-validate "$work/share/applications/tessarin.desktop"
+[[ -s $work/share/icons/hicolor/32x32/apps/tessarin.png ]] || fail "no icon"
+
+echo "Without a display it says so in one line"
+status=0
+env -u DISPLAY "$program" 2>"$work/output" || status=$?
+[[ $status == 1 && $(wc -l <"$work/output") == 1 ]] || fail "status $status"
+
+echo "It opens, whatever its arguments"
+localedef --inputfile=de_DE --charmap=UTF-8 "$work/de_DE.UTF-8"
+setxkbmap de
+openbox --startup "touch $work/ready" >/dev/null 2>&1 &
+await test -e "$work/ready"
+mkdir "$work/own"
+# Everywhere it might write is one folder. As GNOME, because there Qt has Enter press buttons.
+env -C "$work/own" -u XDG_RUNTIME_DIR HOME="$work/own" TMPDIR="$work/own" \
+    LOCPATH="$work" LANG=de_DE.UTF-8 XDG_CURRENT_DESKTOP=GNOME \
+    "$program" -title Wrong >"$work/output" 2>&1 &
+process=$!
+await has_focus "$title"
+window=$(find_window "$title")
+
+echo "The credit box survives pasting from an empty clipboard"
+click 60 250 2
+click 60 250
+xdotool key ctrl+v shift+Insert
+
+echo "It calculates a cylinder, typed with a dead key, a comma and the keypad"
+click 50 135
+xdotool key dead_circumflex 2 1 Tab 1 Tab KP_0 KP_Separator KP_5 alt+b
+expect_text 0.5
+expect_result A 3,1415
+expect_result M 6,28318
+expect_result m 1,5707
+
+echo "Alt+L clears before the next key arrives, and Enter presses no button"
+xdotool key --delay 0 alt+l 4 Tab Tab Tab Return
+click 230 52
+expect_text 4
+click 460 52
+xdotool type leer
+expect_text leer
+
+echo "The context menu pastes unfiltered, and Ctrl+V does not paste"
+click 230 116
+xdotool key ctrl+v 7 Menu p
+expect_text 7leer
+
+echo "It refuses a ring that is wider inside than outside"
+click 50 152
+xdotool key Tab 6 alt+b
+await has_focus '^kalvo-tessar$'
+xdotool key Return
+await has_focus "$title"
+expect_text 6
+click 460 52
+xdotool type 0
+expect_text 0
+
+echo "It closes with status 0, having printed nothing and left no file"
+wmctrl -i -c "$window"
+await has_ended $process
+wait $process || fail "status $?"
+[[ ! -s $work/output ]] || fail "it printed something"
+[[ -z $(ls -A "$work/own") ]] || fail "it left behind: $(ls -A "$work/own")"

@@ -1,0 +1,120 @@
+#include "calculator/core/formulas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+namespace calculator {
+namespace {
+
+using enum BaseShape;
+using Results = std::array<double, 6>;  // A, V, M, O, m, d
+
+constexpr double density = 7.85;
+
+Results Compute(BaseShape shape, double a, double b, double c) {
+    CalculatorState state{.sideA = a, .sideB = b, .heightC = c, .density = density};
+    ComputeResults(shape, state);
+    return {state.baseArea,    state.volume, state.lateralArea,
+            state.surfaceArea, state.mass,   state.spaceDiagonal};
+}
+
+TEST(Formulas, GiveTheSameBitsInEveryBuild) {
+    const std::vector<std::pair<BaseShape, Results>> cases{
+        {Triangle, {3.897, 38.97, 90, 97.794, 305.9145, 10.44030650891055}},
+        {Square, {9, 90, 120, 138, 706.5, 10.862780491200215}},
+        {Pentagon, {15.484275, 154.84275, 150, 180.96855, 1215.5155874999998, 11.11587928247244}},
+        {Hexagon,
+         {23.381999999999998, 233.82, 180, 226.764, 1835.4869999999999, 11.661903789690601}},
+        {Rectangle, {6, 60, 100, 112, 471, 10.63014581273465}},
+        {Circle,
+         {28.27431, 282.7431, 188.49539999999996, 245.04401999999996, 2219.533335,
+          11.661903789690601}},
+        {Ring, {3.9269875, 39.269875, 0, 164.933475, 308.26851875, 0}},
+        {GeneralCuboid, {6, 60, 0, 112, 471, 10.63014581273465}},
+    };
+    for (const auto& [shape, results] : cases) {
+        EXPECT_EQ(Compute(shape, 3, 2, 10), results) << "shape " << static_cast<int>(shape);
+    }
+}
+
+TEST(Formulas, KeepTheirOrderOfOperations) {
+    EXPECT_EQ(Compute(Rectangle, 0.1, 0.1, 0.7)[3], 0.29999999999999993);
+    EXPECT_EQ(Compute(Hexagon, 0.9, 0, 1)[0], 2.1043800000000004);
+
+    // The C library's square of this length is one bit off the product.
+    const double a = 95.97;
+    const volatile double two = 2;
+    EXPECT_EQ(Compute(Triangle, a, 0, 1)[0], std::pow(a, two) * 0.433);
+    EXPECT_EQ(Compute(Square, a, 0, 1)[0], a * a);
+}
+
+using Corners = std::vector<std::complex<double>>;
+
+Corners RegularPolygon(int count, double radius) {
+    Corners corners;
+    for (int i = 0; i < count; ++i) {
+        corners.push_back(std::polar(radius, 2 * std::numbers::pi * i / count));
+    }
+    return corners;
+}
+
+Corners PolygonWithSide(int count, double side) {
+    return RegularPolygon(count, side / (2 * std::sin(std::numbers::pi / count)));
+}
+
+// Measures a prism from the corners of its base, and of the hole in it if there is one.
+Results Measure(const Corners& outline, const Corners& hole, double height) {
+    double area = 0;
+    double perimeter = 0;
+    double across = 0;
+    for (const auto& [corners, sign] : {std::pair{outline, 1}, std::pair{hole, -1}}) {
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const auto from = corners[i];
+            const auto to = corners[(i + 1) % corners.size()];
+            area += sign * (from.real() * to.imag() - to.real() * from.imag()) / 2;
+            perimeter += std::abs(to - from);
+            across = std::max(across, std::abs(to - outline[0]));
+        }
+    }
+    const double volume = area * height;
+    const double lateral = perimeter * height;
+    return {
+        area, volume, lateral, 2 * area + lateral, density * volume, std::hypot(across, height)};
+}
+
+TEST(Formulas, AgreeWithGeometry) {
+    constexpr int round = 10'000;  // corners enough to pass for a circle
+    for (const auto& [a, b, c] : {std::array{3.0, 2.0, 10.0}, {1234.5, 0.07, 0.3}}) {
+        const Corners rectangle{{0, 0}, {a, 0}, {a, b}, {0, b}};
+        Results cuboid = Measure(rectangle, {}, c);
+        Results tube = Measure(RegularPolygon(round, a / 2), RegularPolygon(round, b / 2), c);
+        cuboid[2] = tube[2] = tube[5] = 0;  // not computed: their M, and the tube's d
+
+        const std::vector<std::pair<BaseShape, Results>> cases{
+            {Triangle, Measure(PolygonWithSide(3, a), {}, c)},
+            {Square, Measure(PolygonWithSide(4, a), {}, c)},
+            {Pentagon, Measure(PolygonWithSide(5, a), {}, c)},
+            {Hexagon, Measure(PolygonWithSide(6, a), {}, c)},
+            {Rectangle, Measure(rectangle, {}, c)},
+            {Circle, Measure(RegularPolygon(round, a), {}, c)},
+            {Ring, tube},
+            {GeneralCuboid, cuboid},
+        };
+        for (const auto& [shape, measured] : cases) {
+            const Results computed = Compute(shape, a, b, c);
+            for (std::size_t i = 0; i < computed.size(); ++i) {
+                EXPECT_NEAR(computed[i], measured[i], 3e-5 * measured[i])
+                    << "shape " << static_cast<int>(shape) << ", result " << i << ", a = " << a;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calculator
