@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int rounds = 31;
+constexpr int rounds = 61;
 
 struct Samples {
     std::vector<double> milliseconds;

@@ -24,7 +24,7 @@ protected:
     // Loading only here spares start-up the pictures that are out of view.
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
-        painter.drawPixmap(contentsRect().topLeft(), LoadPicture(picture_));
+        painter.drawImage(contentsRect().topLeft(), LoadPicture(picture_));
         drawFrame(&painter);
     }
 

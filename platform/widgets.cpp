@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include <QFontDatabase>
+#include <QImageReader>
 #include <QPalette>
 #include <QWidget>
 
@@ -33,8 +35,9 @@ QColor ToQt(Colour colour) {
 }
 
 QFont ToQt(Font font) {
-    // The desktop's own fallback for a missing face is usually too wide for the boxes.
-    QFont result(QStringList{ToQt(font.face), "Liberation Sans"});
+    // The desktop's own fallback for a missing face is slow to find, and too wide for the boxes.
+    const QString face = ToQt(font.face);
+    QFont result(QFontDatabase::families().contains(face) ? face : "Liberation Sans");
     // A size in points would follow the desktop's font resolution, which the boxes do not.
     result.setPixelSize(ToPixels(font.points * twipsPerPoint));
     result.setBold(font.bold);
@@ -45,8 +48,10 @@ QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), std::ssize(text));
 }
 
-QPixmap LoadPicture(std::string_view path) {
-    return {ToQt(path), "PNG"};
+QImage LoadPicture(std::string_view path) {
+    QImageReader reader(ToQt(path), "png");
+    reader.setAutoDetectImageFormat(false);  // or Qt loads the plug-in of every other format
+    return reader.read();
 }
 
 QColor ReadableOn(Colour back, const QColor& systemText) {

@@ -3,7 +3,7 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPixmap>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -29,8 +29,7 @@ QColor ToQt(Colour colour);
 QFont ToQt(Font font);
 QString ToQt(std::string_view text);
 
-// Qt caches the result, so this may be called for every repaint.
-QPixmap LoadPicture(std::string_view path);
+QImage LoadPicture(std::string_view path);
 
 // The system's text colour, or black where a dark theme would put light on light.
 QColor ReadableOn(Colour back, const QColor& systemText);

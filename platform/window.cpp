@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QMessageBox>
@@ -26,10 +27,10 @@ public:
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-          layout_(layout) {
+          layout_(layout),
+          background_(LoadPicture(layout.backgroundPicture)) {
         setWindowTitle(ToQt(layout.caption));
-        setWindowIcon(LoadPicture(layout.icon));
-        setFont(ToQt(layout.font));
+        setWindowIcon(QPixmap::fromImage(LoadPicture(layout.icon)));
         setFixedSize(ToPixels(layout.clientWidth), ToPixels(layout.clientHeight));
     }
 
@@ -37,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQt(layout_.backColour));
-        painter.drawPixmap(0, 0, LoadPicture(layout_.backgroundPicture));
+        painter.drawImage(0, 0, background_);
         for (const LineLayout& line : layout_.lines) {
             const QColor colour = line.colour
                                       ? ToQt(*line.colour)
@@ -49,6 +50,7 @@ protected:
 
 private:
     WindowLayout layout_;
+    QImage background_;
 };
 
 QWidget* CreateWidget(const ControlLayout& control, QWidget* parent) {
@@ -83,7 +85,11 @@ void SetFocusOrder(const std::map<TabIndex, QWidget*>& stops) {
 
 }  // namespace
 
-Window::Window(const WindowLayout& layout) : surface_(std::make_unique<Surface>(layout)) {
+Window::Window(const WindowLayout& layout) {
+    // For the whole program, or new widgets would first load the desktop's font, all for nothing.
+    QApplication::setFont(ToQt(layout.font));
+    surface_ = std::make_unique<Surface>(layout);
+
     std::map<TabIndex, QWidget*> stops;
     for (const ControlLayout& control : layout.controls) {
         QWidget* parent = control.container.empty() ? surface_.get() : &Widget(control.container);
