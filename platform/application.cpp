@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,8 @@ Application::Application(std::string_view name, std::string_view version) : name
     QApplication::setStyle("windows");  // the built-in style that draws sunken boxes
     // Qt's context menu would advertise Ctrl+V even where a KeyPress handler drops it.
     QApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    // Qt would start a thread for each core to draw a picture, which takes longer than drawing it.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 Application::~Application() = default;
