@@ -22,8 +22,7 @@ Qt::Alignment HorizontalAlignment(unsigned style) {
 
 class MultiLineWidget : public QPlainTextEdit {
 public:
-    MultiLineWidget(const ControlLayout& control, QWidget* parent)
-        : QPlainTextEdit(ToQt(control.content), parent) {
+    MultiLineWidget(const ControlLayout& control, QWidget* parent) : QPlainTextEdit(parent) {
         setReadOnly((control.style & ReadOnly) != 0);
         setFrameShape((control.style & NoBorder) != 0 ? NoFrame : StyledPanel);
         // Qt would keep Tab for the text, pad and wrap the lines, and add scroll bars.
@@ -32,6 +31,8 @@ public:
         setLineWrapMode(NoWrap);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFont(ToQt(control.font));  // before the text, which is then laid out only once
+        setPlainText(ToQt(control.content));
     }
 
 protected:
@@ -54,6 +55,7 @@ public:
         // Centred vertically, as Qt has it, a borderless caption sits lower than the box beside it.
         setAlignment(HorizontalAlignment(control.style) |
                      (hasFrame() ? Qt::AlignVCenter : Qt::AlignTop));
+        setFont(ToQt(control.font));  // before the text, which is then laid out only once
         ShowFromStart(control.content);
     }
 

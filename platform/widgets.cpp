@@ -36,8 +36,9 @@ QColor ToQt(Colour colour) {
 
 QFont ToQt(Font font) {
     // The desktop's own fallback for a missing face is slow to find, and too wide for the boxes.
+    static const QStringList installed = QFontDatabase::families();
     const QString face = ToQt(font.face);
-    QFont result(QFontDatabase::families().contains(face) ? face : "Liberation Sans");
+    QFont result(installed.contains(face) ? face : "Liberation Sans");
     // A size in points would follow the desktop's font resolution, which the boxes do not.
     result.setPixelSize(ToPixels(font.points * twipsPerPoint));
     result.setBold(font.bold);

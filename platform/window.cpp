@@ -29,6 +29,7 @@ public:
                                Qt::WindowCloseButtonHint),
           layout_(layout),
           background_(LoadPicture(layout.backgroundPicture)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setWindowTitle(ToQt(layout.caption));
         setWindowIcon(QPixmap::fromImage(LoadPicture(layout.icon)));
         setFixedSize(ToPixels(layout.clientWidth), ToPixels(layout.clientHeight));
