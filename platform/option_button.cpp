@@ -27,6 +27,9 @@ public:
     ClickHandler onClick = [] {};
 
 protected:
+    // Beyond the end of the caption, Qt would take the focus but not choose the option.
+    bool hitButton(const QPoint& spot) const override { return rect().contains(spot); }
+
     // Qt would turn an option off again on a second click.
     void nextCheckState() override {
         if (isChecked()) {

@@ -28,8 +28,8 @@ void Driver::Choose(std::string_view optionCaption) {
 }
 
 void Driver::Click(std::string_view control, Qt::MouseButton button) {
-    // Towards the left, where even the shortest option caption takes the click.
-    const QPoint spot(20, Control(control).height() / 2);
+    // Near the right edge: beyond the end of an option's caption, and of the text in a box.
+    const QPoint spot(Control(control).width() - 4, Control(control).height() / 2);
     QTest::mouseClick(Window().windowHandle(), button, {}, Control(control).mapTo(&Window(), spot));
     Activate();
 }
@@ -100,6 +100,7 @@ void Driver::Activate() const {
 void Driver::AnswerMessage() {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         messages.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         whileMessageIsOpen();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
