@@ -82,8 +82,10 @@ protected:
             QLineEdit::keyPressEvent(event);
             return;
         }
-        // Nor does Ctrl+1, whose text is "1". Ctrl+V does: the control character 22.
-        if (!event->modifiers().testFlag(Qt::ControlModifier) || !event->text()[0].isPrint()) {
+        // Nor do Ctrl+1 and Alt+1, whose text is "1". Ctrl+V does: the control character 22.
+        const bool isShortcut = event->modifiers().testAnyFlags(Qt::ControlModifier |
+                                                                Qt::AltModifier | Qt::MetaModifier);
+        if (!isShortcut || !event->text()[0].isPrint()) {
             Type(event->text());
         }
     }

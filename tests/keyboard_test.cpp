@@ -87,7 +87,7 @@ TEST(Keyboard, ComposedCharactersPassTheFilterToo) {
     EXPECT_EQ(app.Read("Text7"), "1.5") << "a dropped key leaves the selected text alone";
 }
 
-TEST(Keyboard, EditingKeysWorkButControlShortcutsDoNot) {
+TEST(Keyboard, EditingKeysWorkButShortcutsDoNot) {
     Driver app;
     app.Paste("x3,5");
     app.Type(".1");
@@ -100,6 +100,7 @@ TEST(Keyboard, EditingKeysWorkButControlShortcutsDoNot) {
     app.Press(Qt::Key_V, Qt::ControlModifier, "\x16");
     app.Press(Qt::Key_Z, Qt::ControlModifier, "\x1a");
     app.Press(Qt::Key_1, Qt::ControlModifier, "1");
+    app.Press(Qt::Key_5, Qt::AltModifier, "5");
     EXPECT_EQ(app.Read("Text7"), "3,51");
 }
 
