@@ -23,6 +23,7 @@ TEST(NumberText, ParsesTheLeadingNumber) {
         {"..5", 0},
         {"1,5", 1},
         {" \t 4 2", 4},
+        {" \u00A0 12", 12},
         {"  ", 0},
         {"-5", 0},
         {"+5", 0},

@@ -14,6 +14,17 @@ constexpr int digitsBeforeExponent = 4;
 constexpr int smallestPlainExponent = -15;
 constexpr int largestPlainExponent = 14;
 
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+    constexpr std::string_view noBreakSpace = "\u00A0";  // common in text copied from the web
+    while (true) {
+        text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+        if (!text.starts_with(noBreakSpace)) {
+            return text;
+        }
+        text.remove_prefix(noBreakSpace.size());
+    }
+}
+
 // 305.9 is the digits "305900000000000" with the exponent 2.
 struct Scientific {
     std::string digits;
@@ -54,7 +65,7 @@ std::string FormatMagnitude(double magnitude, std::string_view separator) {
 }  // namespace
 
 double ParseDecimal(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    text = WithoutLeadingBlanks(text);
     // from_chars stops at a second full stop by itself, but would read a sign, "inf" and "nan".
     text = text.substr(0, text.find_first_not_of("0123456789."));
 
