@@ -87,6 +87,9 @@ xdotool key dead_circumflex 2 1 Tab 1 Tab KP_0 KP_Separator KP_5 alt+b
 expect_text 0.5
 expect_result A 3,1415
 expect_result M 6,28318
+expect_result V 3,1415
+expect_result O 12,5663
+expect_result d 2,236
 expect_result m 1,5707
 
 echo "Alt+L clears before the next key arrives, and Enter presses no button"

@@ -44,13 +44,56 @@ TEST(Formulas, GiveTheSameBitsInEveryBuild) {
 }
 
 TEST(Formulas, KeepTheirOrderOfOperations) {
+    struct Case {
+        BaseShape shape;
+        std::array<double, 3> lengths;
+        Results results;
+    };
+    // Lengths for which the tempting ways to regroup a formula change the last bit.
+    const std::vector<Case> cases{
+        {Triangle,
+         {5.2, 0, 3.5},
+         {11.70832, 40.97912, 54.60000000000001, 78.01664000000001, 321.686092, 6.268173577685928}},
+        {Square,
+         {7.1, 0, 7.0},
+         {50.41, 352.87, 198.79999999999998, 299.61999999999995, 2770.0295, 12.240098038823055}},
+        {Pentagon,
+         {1.4, 0, 1.6},
+         {3.3721309999999995, 5.3954096, 11.200000000000001, 17.944262000000002, 42.35396536,
+          2.773346024732579}},
+        {Hexagon,
+         {6.8, 0, 8.7},
+         {120.13152, 1045.144224, 354.9599999999999, 595.2230399999999, 8204.382158399998,
+          16.14465855941215}},
+        {Rectangle,
+         {1.2, 0.1, 6.6},
+         {0.12, 0.7919999999999999, 17.159999999999997, 17.4, 6.217199999999999,
+          6.708949247087803}},
+        {Circle,
+         {6.8, 0, 9.7},
+         {145.26712159999997, 1409.0910795199995, 414.4385527999999, 704.9727959999998,
+          11061.364974231996, 16.704789732289356}},
+        {Ring,
+         {7.9, 3.7, 6.1},
+         {38.2645662, 233.41385381999996, 0, 298.82804079999994, 1832.2987524869995, 0}},
+        {GeneralCuboid,
+         {8.9, 8.2, 4.9},
+         {72.97999999999999, 357.602, 0, 313.54, 2807.1757, 13.056033088193365}},
+    };
+    for (const auto& [shape, lengths, results] : cases) {
+        const auto [a, b, c] = lengths;
+        EXPECT_EQ(Compute(shape, a, b, c), results) << "shape " << static_cast<int>(shape);
+    }
     EXPECT_EQ(Compute(Rectangle, 0.1, 0.1, 0.7)[3], 0.29999999999999993);
     EXPECT_EQ(Compute(Hexagon, 0.9, 0, 1)[0], 2.1043800000000004);
+}
 
+TEST(Formulas, KeepPowersAndProductsApart) {
     // The C library's square of this length is one bit off the product.
     const double a = 95.97;
     const volatile double two = 2;
     EXPECT_EQ(Compute(Triangle, a, 0, 1)[0], std::pow(a, two) * 0.433);
+    EXPECT_EQ(Compute(Ring, a, 95, 1)[0], 0.7853975 * (std::pow(a, two) - 95 * 95));
     EXPECT_EQ(Compute(Square, a, 0, 1)[0], a * a);
 }
 

@@ -43,6 +43,27 @@ TEST(Window, HasAFixedSizeThatShowsAllButFourControlsWhole) {
     EXPECT_THAT(outOfView, testing::UnorderedElementsAre("Text1", "Text5", "Picture1", "Picture2"));
 }
 
+// How far down the window the middle of a box's text lies.
+int TextY(const QWidget& box) {
+    return box.y() + box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().y();
+}
+
+TEST(Window, PutsEachCaptionLevelWithTheTextOfItsBox) {
+    const Driver app;
+    for (const auto& [caption, box] : {std::pair{"Text11", "Text7"},
+                                       {"Text12", "Text8"},
+                                       {"Text14", "Text9"},
+                                       {"Text13", "Text10"},
+                                       {"Text3(3)", "Text2(0)"},
+                                       {"Text3(0)", "Text2(1)"},
+                                       {"Text3(5)", "Text17"},
+                                       {"Text3(1)", "Text2(2)"},
+                                       {"Text3(4)", "Text15"},
+                                       {"Text3(2)", "Text2(3)"}}) {
+        EXPECT_NEAR(TextY(app.Control(caption)), TextY(app.Control(box)), 2) << caption;
+    }
+}
+
 TEST(Window, PaintsBackgroundLinesAndControlsInTheirOrder) {
     const Driver app;
     const QImage picture = app.Window().grab().toImage();
