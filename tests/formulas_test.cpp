@@ -25,32 +25,29 @@ Results Compute(BaseShape shape, double a, double b, double c) {
 }
 
 TEST(Formulas, GiveTheSameBitsInEveryBuild) {
-    const std::vector<std::pair<BaseShape, Results>> cases{
-        {Triangle, {3.897, 38.97, 90, 97.794, 305.9145, 10.44030650891055}},
-        {Square, {9, 90, 120, 138, 706.5, 10.862780491200215}},
-        {Pentagon, {15.484275, 154.84275, 150, 180.96855, 1215.5155874999998, 11.11587928247244}},
-        {Hexagon,
-         {23.381999999999998, 233.82, 180, 226.764, 1835.4869999999999, 11.661903789690601}},
-        {Rectangle, {6, 60, 100, 112, 471, 10.63014581273465}},
-        {Circle,
-         {28.27431, 282.7431, 188.49539999999996, 245.04401999999996, 2219.533335,
-          11.661903789690601}},
-        {Ring, {3.9269875, 39.269875, 0, 164.933475, 308.26851875, 0}},
-        {GeneralCuboid, {6, 60, 0, 112, 471, 10.63014581273465}},
-    };
-    for (const auto& [shape, results] : cases) {
-        EXPECT_EQ(Compute(shape, 3, 2, 10), results) << "shape " << static_cast<int>(shape);
-    }
-}
-
-TEST(Formulas, KeepTheirOrderOfOperations) {
     struct Case {
         BaseShape shape;
         std::array<double, 3> lengths;
         Results results;
     };
-    // Lengths for which the tempting ways to regroup a formula change the last bit.
     const std::vector<Case> cases{
+        {Triangle, {3, 2, 10}, {3.897, 38.97, 90, 97.794, 305.9145, 10.44030650891055}},
+        {Square, {3, 2, 10}, {9, 90, 120, 138, 706.5, 10.862780491200215}},
+        {Pentagon,
+         {3, 2, 10},
+         {15.484275, 154.84275, 150, 180.96855, 1215.5155874999998, 11.11587928247244}},
+        {Hexagon,
+         {3, 2, 10},
+         {23.381999999999998, 233.82, 180, 226.764, 1835.4869999999999, 11.661903789690601}},
+        {Rectangle, {3, 2, 10}, {6, 60, 100, 112, 471, 10.63014581273465}},
+        {Circle,
+         {3, 2, 10},
+         {28.27431, 282.7431, 188.49539999999996, 245.04401999999996, 2219.533335,
+          11.661903789690601}},
+        {Ring, {3, 2, 10}, {3.9269875, 39.269875, 0, 164.933475, 308.26851875, 0}},
+        {GeneralCuboid, {3, 2, 10}, {6, 60, 0, 112, 471, 10.63014581273465}},
+
+        // Lengths for which the tempting ways to regroup a formula change the last bit.
         {Triangle,
          {5.2, 0, 3.5},
          {11.70832, 40.97912, 54.60000000000001, 78.01664000000001, 321.686092, 6.268173577685928}},
@@ -82,7 +79,8 @@ TEST(Formulas, KeepTheirOrderOfOperations) {
     };
     for (const auto& [shape, lengths, results] : cases) {
         const auto [a, b, c] = lengths;
-        EXPECT_EQ(Compute(shape, a, b, c), results) << "shape " << static_cast<int>(shape);
+        EXPECT_EQ(Compute(shape, a, b, c), results)
+            << "shape " << static_cast<int>(shape) << ", a = " << a;
     }
     EXPECT_EQ(Compute(Rectangle, 0.1, 0.1, 0.7)[3], 0.29999999999999993);
     EXPECT_EQ(Compute(Hexagon, 0.9, 0, 1)[0], 2.1043800000000004);
