@@ -82,7 +82,8 @@ protected:
             QLineEdit::keyPressEvent(event);
             return;
         }
-        // Nor do Ctrl+1 and Alt+1, whose text is "1". Ctrl+V does: the control character 22.
+        // Qt gives Ctrl+1 and Alt+1 the text "1", although they type nothing. Ctrl+V does type a
+        // character, the control character 22.
         const bool isShortcut = event->modifiers().testAnyFlags(Qt::ControlModifier |
                                                                 Qt::AltModifier | Qt::MetaModifier);
         if (!isShortcut || !event->text()[0].isPrint()) {
@@ -90,8 +91,12 @@ protected:
         }
     }
 
-    // Dead keys and input methods deliver their characters here, without a key event.
+    // Dead keys and input methods deliver their characters here, without a key event. Qt takes
+    // them even into a read-only box.
     void inputMethodEvent(QInputMethodEvent* event) override {
+        if (isReadOnly()) {
+            return;
+        }
         if (onKeyPress) {
             Type(event->commitString());
         } else {
