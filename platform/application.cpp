@@ -1,9 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QThreadPool>
 
 #include <cstdio>
@@ -15,30 +13,48 @@
 namespace platform {
 namespace {
 
-// While it looks for a display, Qt warns of every kind that it tries in vain. If it finds none,
-// it advises reinstalling the program and aborts.
-void ExitIfNoDisplay(QtMsgType type, const QMessageLogContext& /*context*/,
-                     const QString& /*message*/) {
-    if (type == QtFatalMsg) {
-        std::fputs("Die Anzeige (Display) kann nicht geöffnet werden.\n", stderr);
-        std::_Exit(EXIT_FAILURE);
+bool HasWayland() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// On Wayland, Qt draws a title bar of its own, with a maximise button that misplaces the window or
+// ends the program. Through XWayland the window gets the title bar that it asks for.
+void PreferX() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", HasWayland() ? "xcb;wayland" : "xcb");
     }
 }
 
-// In a login that has no runtime folder, Qt makes a temporary one at start-up just to look into
-// it, and leaves it behind. A folder that is in use is not empty, and stays.
-void RemoveStandInRuntimeFolder() {
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QDir().rmdir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+bool HasDisplay(const QString& startUpMessages) {
+    const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY") &&
+                      !startUpMessages.contains("could not connect to display");
+    return hasX || HasWayland();
+}
+
+// While it looks for a display, Qt warns of every kind that it tries in vain, which matters only
+// if the start then fails. In that case it advises reinstalling, whatever the cause, and aborts.
+void HandleStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static QString heldBack;
+    const QString line = qFormatLogMessage(type, context, text) + '\n';
+    if (type == QtDebugMsg) {  // asked for, as with QT_DEBUG_PLUGINS
+        std::fputs(qPrintable(line), stderr);
+        return;
+    }
+    heldBack += line;
+    if (type == QtFatalMsg) {
+        std::fputs(HasDisplay(heldBack) ? qPrintable(heldBack)
+                                        : "Die Anzeige (Display) kann nicht geöffnet werden.\n",
+                   stderr);
+        std::_Exit(EXIT_FAILURE);
     }
 }
 
 }  // namespace
 
 Application::Application(std::string_view name, std::string_view version) : name_(name) {
-    const QtMessageHandler usualHandler = qInstallMessageHandler(ExitIfNoDisplay);
+    PreferX();
+    const QtMessageHandler usualHandler = qInstallMessageHandler(HandleStartUpMessage);
     application_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
-    RemoveStandInRuntimeFolder();
     qInstallMessageHandler(usualHandler);
 
     QApplication::setApplicationVersion(ToQt(version));

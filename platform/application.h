@@ -14,7 +14,8 @@ class Window;
 
 class Application {
 public:
-    // Without a display this says so in one line and ends the program with status 1.
+    // If Qt cannot start, this ends the program with status 1: without a display after one line
+    // that says so, otherwise after Qt's own reason.
     Application(std::string_view name, std::string_view version);
     ~Application();
 

@@ -5,7 +5,6 @@
 set -euo pipefail
 
 work=$(mktemp -d)
-program=$work/bin/tessarin
 title='^Tessarin  Version 1\.2$'
 trap 'kill $(jobs -p) 2>/dev/null || true; wait' EXIT
 
@@ -48,28 +47,57 @@ expect_result() {
     expect_text "$2"
 }
 
+# The arguments are those of env.
+expect_failed_start() {
+    local status=0
+    timeout 20 env "$@" "$program" 2>"$work/output" || status=$?
+    ((status == 1)) || fail "status $status with $*"
+}
+
 for tool in cmake desktop-file-validate localedef openbox setxkbmap wmctrl xclip xdotool; do
     command -v $tool >/dev/null || fail "$tool is not installed"
 done
 
 echo "It installs with an icon and a valid desktop entry"
 cmake --install "$1" --prefix "$work" >/dev/null
-desktop-file-validate "$work/share/applications/tessarin.desktop"
+entry=$work/share/applications/tessarin.desktop
+desktop-file-validate "$entry"
+program=$work/bin/$(sed -n 's/^Exec=//p' "$entry")
+[[ -f $program && -x $program ]] || fail "the desktop entry names no installed program"
 [[ -s $work/share/icons/hicolor/32x32/apps/tessarin.png ]] || fail "no icon"
 
 echo "Without a display it says so in one line"
-status=0
-env -u DISPLAY "$program" 2>"$work/output" || status=$?
-[[ $status == 1 && $(wc -l <"$work/output") == 1 ]] || fail "status $status"
+for no_display in --unset=DISPLAY DISPLAY=nonsense; do
+    expect_failed_start $no_display
+    [[ $(<"$work/output") == "Die Anzeige (Display) kann nicht geöffnet werden." ]] ||
+        fail "with $no_display"
+done
+
+echo "With a display, a failed start gives Qt's reason"
+expect_failed_start QT_QPA_PLATFORM=absent
+grep -q 'plugin "absent"' "$work/output" || fail "the plug-in is not named"
+expect_failed_start --unset=DISPLAY WAYLAND_DISPLAY=absent
+grep -q 'plugin "wayland"' "$work/output" || fail "it did not turn to Wayland"
+
+echo "It prefers X to Wayland, passes on debug output and leaves Qt's shared runtime folder alone"
+shared=$TMPDIR/runtime-$(id -un)
+mkdir -m 700 "$shared"
+env -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=absent XDG_SESSION_TYPE=wayland \
+    QT_LOGGING_RULES=qt.qpa.plugin.debug=true "$program" 2>"$work/output" &
+await find_window "$title"
+[[ $(grep -m 1 'Attempting to load' "$work/output") == *'"xcb"'* ]] || fail "X was not tried first"
+[[ -d $shared ]] || fail "it removed $shared"
+kill $!
+wait $! || true
 
 echo "It opens, whatever its arguments"
 localedef --inputfile=de_DE --charmap=UTF-8 "$work/de_DE.UTF-8"
 setxkbmap de
 openbox --startup "touch $work/ready" >/dev/null 2>&1 &
 await test -e "$work/ready"
-mkdir "$work/own"
+mkdir -m 700 "$work/own"
 # Everywhere it might write is one folder. As GNOME, because there Qt has Enter press buttons.
-env -C "$work/own" -u XDG_RUNTIME_DIR HOME="$work/own" TMPDIR="$work/own" \
+env -C "$work/own" HOME="$work/own" TMPDIR="$work/own" XDG_RUNTIME_DIR="$work/own" \
     LOCPATH="$work" LANG=de_DE.UTF-8 XDG_CURRENT_DESKTOP=GNOME \
     "$program" -title Wrong >"$work/output" 2>&1 &
 process=$!
