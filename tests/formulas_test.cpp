@@ -93,6 +93,12 @@ TEST(Formulas, KeepPowersAndProductsApart) {
     EXPECT_EQ(Compute(Triangle, a, 0, 1)[0], std::pow(a, two) * 0.433);
     EXPECT_EQ(Compute(Ring, a, 95, 1)[0], 0.7853975 * (std::pow(a, two) - 95 * 95));
     EXPECT_EQ(Compute(Square, a, 0, 1)[0], a * a);
+
+    // For these diagonals, its power of 0.5 is one bit off its square root.
+    const volatile double half = 0.5;
+    const double diagonal = std::pow(std::pow(0.01, two) + std::pow(15.71, two), half);
+    EXPECT_EQ(Compute(Triangle, 0.01, 0, 15.71)[5], diagonal);
+    EXPECT_EQ(Compute(GeneralCuboid, 0.01, 0, 15.71)[5], diagonal);
 }
 
 using Corners = std::vector<std::complex<double>>;

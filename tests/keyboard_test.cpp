@@ -28,6 +28,10 @@ TEST(Keyboard, TabVisitsEveryControlInOrderAndSkipsHiddenOnes) {
     app.Choose("dreiseitig");
     app.Type("\t");
     EXPECT_EQ(app.Focus(), "Text9");
+    app.Type("1\t");
+    app.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    app.Type("2");
+    EXPECT_EQ(app.Read("Text9"), "12") << "coming back selects nothing";
 }
 
 TEST(Keyboard, ChoosesOptionsWithSpaceAndArrows) {
@@ -42,6 +46,8 @@ TEST(Keyboard, ChoosesOptionsWithSpaceAndArrows) {
              Case{"Option9", Qt::Key_Space, "ringförmig", "Text7"},
              Case{"Option4", Qt::Key_Down, "fünfeckig", "Text7"},
              Case{"Option3", Qt::Key_Up, "ringförmig", "Text7"},
+             Case{"Option5", Qt::Key_Left, "fünfeckig", "Text7"},
+             Case{"Option5", Qt::Key_Right, "rechteckig", "Text7"},
              Case{"Option2", Qt::Key_Space, "Quader allg.", "Option2"},
              Case{"Option2", Qt::Key_Space, "Quader allg.", "Option2"},
          }) {
@@ -52,7 +58,7 @@ TEST(Keyboard, ChoosesOptionsWithSpaceAndArrows) {
     }
 }
 
-TEST(Keyboard, AccessKeysActAtOnceAndMoveNoFocusThemselves) {
+TEST(Keyboard, AccessKeysAndSpacePressButtonsAtOnceAndMoveNoFocusThemselves) {
     Driver app;
     app.Type("2\t3");
     app.Calculate();
@@ -61,6 +67,10 @@ TEST(Keyboard, AccessKeysActAtOnceAndMoveNoFocusThemselves) {
     app.Clear();
     app.Type("7");
     EXPECT_EQ(app.Inputs(), (Texts{"7", "", "", ""}));
+
+    app.Type("\t2\t\t\t ");
+    EXPECT_EQ(app.Read("Text2(0)"), "14");
+    EXPECT_EQ(app.Focus(), "Command1");
 }
 
 TEST(Keyboard, NumberBoxesTakeDigitsBackspaceAndOneSeparator) {
@@ -85,6 +95,10 @@ TEST(Keyboard, ComposedCharactersPassTheFilterToo) {
     Driver::Compose("é");
     app.Type(",");
     EXPECT_EQ(app.Read("Text7"), "1.5") << "a dropped key leaves the selected text alone";
+
+    app.Click("Text2(0)");
+    Driver::Compose("é");
+    EXPECT_EQ(app.Read("Text2(0)"), "é") << "a box without a filter";
 }
 
 TEST(Keyboard, EditingKeysWorkButShortcutsDoNot) {
@@ -110,9 +124,14 @@ TEST(Keyboard, OnlyTheFiveReadOnlyBoxesRefuseText) {
     for (auto* box : app.Window().findChildren<QLineEdit*>()) {
         const QString before = box->text();
         box->setFocus();
+        box->selectAll();
         app.Type("7");
+        Driver::Compose("8");
+        app.Paste("9");
         if (box->text() == before) {
             refused.push_back(box->objectName().toStdString());
+        } else {
+            EXPECT_EQ(box->text().toStdString(), "789") << box->objectName().toStdString();
         }
     }
     std::ranges::sort(refused);

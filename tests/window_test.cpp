@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -23,6 +24,12 @@ TEST(Window, OpensEmptyOnTheGeneralCuboid) {
     EXPECT_EQ(app.ReadAll({"Text3(3)", "Text3(0)", "Text3(5)", "Text3(1)", "Text3(4)", "Text3(2)"}),
               (Texts{"Grundfläche  A", "Volumen  V", "Mantel M", "Oberfläche  O",
                      "Raumdiagonale  d", "Masse  m"}));
+    EXPECT_EQ(app.ReadAll({"Text16", "Text4", "Text6"}),
+              (Texts{"regelmäßige", "Angaben", "Ergebnisse"}));
+    EXPECT_EQ(app.Control("Frame1").property("title").toString().toStdString(), "Grundfläche");
+    EXPECT_EQ(app.Control("Command1").property("text").toString().toStdString(), "&Berechen");
+    EXPECT_EQ(app.Control("Command2").property("text").toString().toStdString(),
+              "Angaben &Löschen");
     EXPECT_EQ(app.Inputs(), Texts(4, ""));
     EXPECT_EQ(app.Results(), Texts(6, ""));
     EXPECT_EQ(app.Focus(), "Text7");
@@ -94,6 +101,9 @@ TEST(Window, CutsNoCaption) {
                 << box->text().toStdString();
         }
     }
+    for (const auto* button : app.Window().findChildren<QPushButton*>()) {
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+    }
     const auto& credit = dynamic_cast<QPlainTextEdit&>(app.Control("Text18"));
     EXPECT_EQ(credit.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(credit.verticalScrollBar()->maximum(), 0);
@@ -115,6 +125,14 @@ TEST(Window, StaysReadableUnderADarkTheme) {
         }
         EXPECT_GT(darkPixels, 10) << name;
         EXPECT_LT(darkPixels, text.width() * text.height() / 2) << name;
+    }
+    for (auto* option : app.Window().findChildren<QRadioButton*>()) {
+        QStyleOptionButton button;
+        button.initFrom(option);
+        const QPoint dot =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &button).center();
+        const bool isDark = qGray(option->grab().toImage().pixel(dot)) < 128;
+        EXPECT_EQ(isDark, option->isChecked()) << option->text().toStdString();
     }
     QApplication::setPalette(usual);
 }
