@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 

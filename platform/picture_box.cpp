@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <string>
 #include <utility>
 
 #include "platform/controls.h"
