@@ -67,8 +67,7 @@ void ApplyColours(const ControlLayout& control, QWidget& widget) {
     QPalette palette = widget.palette();
     if (back) {
         // In a dark theme's colours, an option that is off is a black dot and looks chosen.
-        if (control.kind == Kind::OptionButton && IsLight(ToQt(*back)) &&
-            !IsLight(palette.color(QPalette::Base))) {
+        if (control.kind == Kind::OptionButton && IsLight(ToQt(*back))) {
             palette = QPalette(Qt::white);  // Qt derives a light theme from the one colour
         }
         // An option button fills its background from the button role, not the window role.

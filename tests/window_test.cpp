@@ -109,7 +109,19 @@ TEST(Window, CutsNoCaption) {
     EXPECT_EQ(credit.verticalScrollBar()->maximum(), 0);
 }
 
+void ExpectADarkDotOnlyOnTheChosenOption(const Driver& app) {
+    for (auto* option : app.Window().findChildren<QRadioButton*>()) {
+        QStyleOptionButton button;
+        button.initFrom(option);
+        const QPoint dot =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &button).center();
+        const bool isDark = qGray(option->grab().toImage().pixel(dot)) < 128;
+        EXPECT_EQ(isDark, option->isChecked()) << option->text().toStdString();
+    }
+}
+
 TEST(Window, StaysReadableUnderADarkTheme) {
+    const Driver openedEarlier;
     const QPalette usual = QApplication::palette();
     QApplication::setPalette(QPalette(QColor(40, 40, 40)));  // white text on dark grey
     const Driver app;
@@ -126,14 +138,8 @@ TEST(Window, StaysReadableUnderADarkTheme) {
         EXPECT_GT(darkPixels, 10) << name;
         EXPECT_LT(darkPixels, text.width() * text.height() / 2) << name;
     }
-    for (auto* option : app.Window().findChildren<QRadioButton*>()) {
-        QStyleOptionButton button;
-        button.initFrom(option);
-        const QPoint dot =
-            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &button).center();
-        const bool isDark = qGray(option->grab().toImage().pixel(dot)) < 128;
-        EXPECT_EQ(isDark, option->isChecked()) << option->text().toStdString();
-    }
+    ExpectADarkDotOnlyOnTheChosenOption(app);
+    ExpectADarkDotOnlyOnTheChosenOption(openedEarlier);
     QApplication::setPalette(usual);
 }
 
