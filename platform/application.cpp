@@ -25,14 +25,16 @@ void PreferX() {
     }
 }
 
+// DISPLAY may name a server that is gone, which only the warning of Qt's X plug-in reveals.
 bool HasDisplay(const QString& startUpMessages) {
     const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY") &&
                       !startUpMessages.contains("could not connect to display");
     return hasX || HasWayland();
 }
 
-// While it looks for a display, Qt warns of every kind that it tries in vain, which matters only
-// if the start then fails. In that case it advises reinstalling, whatever the cause, and aborts.
+// While it looks for a display, Qt warns of every kind that it tries in vain. The warnings are held
+// back, as they matter only if the start fails. Then Qt would abort, and advise reinstalling even
+// if all it lacks is a display.
 void HandleStartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     static QString heldBack;
     const QString line = qFormatLogMessage(type, context, text) + '\n';

@@ -94,7 +94,7 @@ TEST(Formulas, KeepPowersAndProductsApart) {
     EXPECT_EQ(Compute(Ring, a, 95, 1)[0], 0.7853975 * (std::pow(a, two) - 95 * 95));
     EXPECT_EQ(Compute(Square, a, 0, 1)[0], a * a);
 
-    // For these diagonals, its power of 0.5 is one bit off its square root.
+    // For these diagonals, the C library's pow(x, 0.5) is one bit off sqrt(x).
     const volatile double half = 0.5;
     const double diagonal = std::pow(std::pow(0.01, two) + std::pow(15.71, two), half);
     EXPECT_EQ(Compute(Triangle, 0.01, 0, 15.71)[5], diagonal);
