@@ -83,13 +83,16 @@ TEST(Window, PaintsBackgroundLinesAndControlsInTheirOrder) {
     EXPECT_EQ(picture.pixel(128, 250), lightGreen) << "the credit box over the button's edge";
 }
 
+QRect PartOf(const QRadioButton& option, QStyle::SubElement part) {
+    QStyleOptionButton button;
+    button.initFrom(&option);
+    return option.style()->subElementRect(part, &button);
+}
+
 TEST(Window, CutsNoCaption) {
     Driver app;
     for (const auto* option : app.Window().findChildren<QRadioButton*>()) {
-        QStyleOptionButton button;
-        button.initFrom(option);
-        const QRect label =
-            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &button);
+        const QRect label = PartOf(*option, QStyle::SE_RadioButtonContents);
         const int room = option->width() - label.left();
         EXPECT_LE(option->fontMetrics().horizontalAdvance(option->text()), room)
             << option->text().toStdString();
@@ -111,10 +114,7 @@ TEST(Window, CutsNoCaption) {
 
 void ExpectADarkDotOnlyOnTheChosenOption(const Driver& app) {
     for (auto* option : app.Window().findChildren<QRadioButton*>()) {
-        QStyleOptionButton button;
-        button.initFrom(option);
-        const QPoint dot =
-            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &button).center();
+        const QPoint dot = PartOf(*option, QStyle::SE_RadioButtonIndicator).center();
         const bool isDark = qGray(option->grab().toImage().pixel(dot)) < 128;
         EXPECT_EQ(isDark, option->isChecked()) << option->text().toStdString();
     }
