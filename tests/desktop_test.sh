@@ -97,8 +97,9 @@ openbox --startup "touch $work/ready" >/dev/null 2>&1 &
 await test -e "$work/ready"
 mkdir -m 700 "$work/own"
 # Everywhere it might write is one folder. As GNOME, because there Qt has Enter press buttons.
+# The theme is named, not the desktop: given the desktop, Qt prefers its GTK plug-in, which leaks.
 env -C "$work/own" HOME="$work/own" TMPDIR="$work/own" XDG_RUNTIME_DIR="$work/own" \
-    LOCPATH="$work" LANG=de_DE.UTF-8 XDG_CURRENT_DESKTOP=GNOME \
+    LOCPATH="$work" LANG=de_DE.UTF-8 QT_QPA_PLATFORMTHEME=gnome \
     "$program" -title Wrong >"$work/output" 2>&1 &
 process=$!
 await has_focus "$title"
