@@ -24,6 +24,7 @@ await() {
 
 find_window() { xdotool search --onlyvisible --name "$1"; }
 has_focus() { [[ $(xdotool getwindowfocus) == "$(find_window "$1")" ]]; }
+window_count_is() { [[ $(xdotool search --onlyvisible --class tessarin | wc -l) == "$1" ]]; }
 has_ended() { ! kill -0 "$1"; }
 clipboard_is() { [[ $(xclip -selection clipboard -out) == "$1" ]]; }
 
@@ -131,7 +132,11 @@ expect_text leer
 
 echo "The context menu pastes unfiltered, and Ctrl+V does not paste"
 click 230 116
-xdotool key ctrl+v 7 Menu p
+# The menu is a window of its own, and swallows the keys that reach it before it has closed.
+xdotool key ctrl+v 7 Menu
+await window_count_is 2
+xdotool key p
+await window_count_is 1
 expect_text 7leer
 
 echo "It refuses a ring that is wider inside than outside"
